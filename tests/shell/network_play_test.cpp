@@ -21,17 +21,71 @@ QString Shown(const QString& shown, const QString& label) {
     return line.match(shown).captured(1);
 }
 
+// A host's certificate made beforehand, so that no test runs the program that makes one.
+constexpr const char* kHostCertificate = R"(-----BEGIN CERTIFICATE-----
+MIIBkTCCATegAwIBAgIUBAprDt0SIs4Vs1oUf6lLaMurSTUwCgYIKoZIzj0EAwIw
+HTEbMBkGA1UEAwwSUGlwd2ljayB0ZXN0IHRhYmxlMCAXDTI2MTIxMDE5MzYxMFoY
+DzIxMjYxMTE2MTkzNjEwWjAdMRswGQYDVQQDDBJQaXB3aWNrIHRlc3QgdGFibGUw
+WTATBgcqhkjOPQIBBggqhkjOPQMBBwNCAATJjSf/RSVBN7I2puntYobL+V7k1NZT
+YvcRMSaTBb+nsKsr9RLE0584O8XSZ1L2cP8k04qiy269pSCfz5MiMrFxo1MwUTAd
+BgNVHQ4EFgQUo5EAkqquruAYWzMKs0crrgU8c68wHwYDVR0jBBgwFoAUo5EAkqqu
+ruAYWzMKs0crrgU8c68wDwYDVR0TAQH/BAUwAwEB/zAKBggqhkjOPQQDAgNIADBF
+AiBrB8kjDruGw6ZDQaAtWSnMspXgPyDB4rCbhTXCSGpFcwIhAJvQhlbFYkq7B2kz
+n6v9rRAG8piaz2ZQrbltJmdBq0dA
+-----END CERTIFICATE-----
+)";
+constexpr const char* kHostKey = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgjum8TGXaE/fAYqqE
+edw3lOyxFOAKLIETy7BFlbXbvs2hRANCAATJjSf/RSVBN7I2puntYobL+V7k1NZT
+YvcRMSaTBb+nsKsr9RLE0584O8XSZ1L2cP8k04qiy269pSCfz5MiMrFx
+-----END PRIVATE KEY-----
+)";
+constexpr const char* kHostFingerprint =
+    "5502 845c 1221 0fca 8088 90d8 b650 d9d4 5fcd ee8d 635f 764e e6fa 8bdc c01c f119";
+
+void GiveCertificate(const QTemporaryDir& dataFolder) {
+    for (const auto& [name, text] : {std::pair{"table-certificate.pem", kHostCertificate},
+                                     std::pair{"table-key.pem", kHostKey}}) {
+        QFile file(QDir(dataFolder.path()).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+}
+
 bool Holds(const GameState& state, int32_t tile) {
     return std::find(std::begin(state.Hand[1]), std::end(state.Hand[1]), tile) !=
            std::end(state.Hand[1]);
 }
 
-// A host and a guest in one process: the guest joins the table the host's dialog shows, the
-// host starts it, the leader's click leads on both tables, and the host's quitting ends the
-// guest's table with the reason in his status line.
+JoinChoices Where(int port, const QString& code, const QString& name) {
+    JoinChoices where;
+    where.address = QStringLiteral("127.0.0.1");
+    where.port = static_cast<uint16_t>(port);
+    where.code = code;
+    where.name = name;
+    return where;
+}
+
+void FillInJoin(QDialog& dialog, const JoinChoices& where) {
+    auto& join = dynamic_cast<JoinTableDialog&>(dialog);
+    join.Address().setText(where.address);
+    join.Port().setValue(where.port);
+    join.Code().setText(where.code);
+    join.Name().setText(where.name);
+    join.Fingerprint().setText(where.fingerprint);
+    dialog.accept();
+}
+
+// A host and a guest in one process, over wss with the host's certificate: a guest who was given
+// another fingerprint is turned back before he says who he is; the guest joins the table the
+// host's dialog shows and is told the fingerprint it shows, the host starts it, the leader's click
+// leads on both tables, and the host's quitting ends the guest's table with the reason in his
+// status line.
 TEST(NetworkPlay, HostAndGuestPlayOneTableAndTheHostEndsIt) {
     TestProgram host;
     TestProgram guest;
+    TestProgram stranger;
+    GiveCertificate(host.data);
     QString code;
     int port = 0;
     host.fillIn = [&](QDialog& dialog) {
@@ -41,16 +95,24 @@ TEST(NetworkPlay, HostAndGuestPlayOneTableAndTheHostEndsIt) {
         table.OpenButton().click();
         code = Shown(table.Shown(), QStringLiteral("Table code"));
         port = Shown(table.Shown(), QStringLiteral("Port")).toInt();
+        const QRegularExpression space(QStringLiteral("\\s"));
+        EXPECT_TRUE(table.Shown().remove(space).contains(
+            QString::fromLatin1(kHostFingerprint).remove(space)));
         EXPECT_FALSE(table.StartButton().isEnabled());
+        JoinChoices wrong = Where(port, code, QStringLiteral("Stranger"));
+        wrong.fingerprint = QString(64, QLatin1Char('a'));
+        stranger.fillIn = [&](QDialog& joining) { FillInJoin(joining, wrong); };
+        stranger.app->Human().Action(Command::kJoinTable).trigger();
+        EXPECT_TRUE(Until([&] {
+            return stranger.app->Human().Status().contains(QStringLiteral("not the one"));
+        })) << stranger.app->Human().Status().toStdString();
         guest.fillIn = [&](QDialog& joining) {
-            auto& join = dynamic_cast<JoinTableDialog&>(joining);
-            join.Address().setText(QStringLiteral("127.0.0.1"));
-            join.Port().setValue(port);
-            join.Code().setText(code);
-            join.Name().setText(QStringLiteral("Guest"));
-            joining.accept();
+            FillInJoin(joining, Where(port, code, QStringLiteral("Guest")));
         };
         guest.app->Human().Action(Command::kJoinTable).trigger();
+        EXPECT_TRUE(Until([&] {
+            return guest.app->Human().Status().contains(QString::fromLatin1(kHostFingerprint));
+        })) << guest.app->Human().Status().toStdString();
         ASSERT_TRUE(Until([&] { return table.StartButton().isEnabled(); }));
         table.StartButton().click();
     };
